@@ -65,11 +65,13 @@ void Form::StayAbove(QWidget* owner)
 {
     if (!owner || owner == this || !owner->windowHandle())
         return;
-    // A desktop keeps a window above another only when it is that window's
-    // child: Wayland through the toplevel's parent, X through its transient
-    // hint. Without it a click on the blocked window raises that window over
-    // this one, and the program looks hung. The native window must exist
-    // before it is shown, for the compositor learns the parent only then.
+    // A Wayland compositor keeps a window above another only when it is that
+    // window's child, through the toplevel's parent. Without it a click on
+    // the blocked window raises that window over this one, and the program
+    // looks hung. On X this window gets no transient hint (Qt writes one only
+    // for dialogs); window managers keep it above because Qt marks it modal.
+    // The native window must exist before it is shown, for the compositor
+    // learns the parent only then.
     winId();
     windowHandle()->setTransientParent(owner->windowHandle());
 }
