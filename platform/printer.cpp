@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/message_box.h"
+#include "platform/print_service.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -49,6 +50,12 @@ bool Printer::PrintForm(QWidget* window)
         name = printer.outputFileName();
     } else {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull() && !PrintServiceAnswers()) {
+            ShowErrorMessage(QStringLiteral("The window could not be printed: the print service does not answer, so "
+                                            "no printer can be reached.\n"
+                                            "Start the print service (CUPS), then print again."));
+            return false;
+        }
         if (info.isNull()) {
             ShowErrorMessage(QStringLiteral("The window could not be printed: no default printer is set up.\n"
                                             "Set one up in the system's printer settings, then print again."));
@@ -74,6 +81,13 @@ bool Printer::PrintForm(QWidget* window)
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         ReportPrintFailure(name, QStringLiteral("the printer reported an error."));
         return false;
+    }
+    if (!FileNamer()) {
+        const QString refusal = RefusalOfLastJob();
+        if (!refusal.isEmpty()) {
+            ReportPrintFailure(name, refusal);
+            return false;
+        }
     }
     return true;
 }

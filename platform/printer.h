@@ -19,9 +19,10 @@ public:
     void SetOrientation(short value);
 
     // Prints an image of the window's client area as one job, scaled to fit
-    // the page with its proportions kept. A missing default printer or a
-    // printer error is reported in the "Error" box; the result tells whether
-    // the job was made.
+    // the page with its proportions kept. A missing default printer, a
+    // print service that does not answer, a printer that refuses the job or
+    // a printer error is reported in the "Error" box; the result tells
+    // whether the job reached the printer's queue.
     bool PrintForm(QWidget* window);
 
 private:

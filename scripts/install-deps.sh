@@ -9,7 +9,7 @@ set -euo pipefail
 
 run=(
   build-essential cmake
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libcups2-dev
   fonts-liberation
   xdg-utils
 )
@@ -18,6 +18,7 @@ test=(
   locales
   xvfb x11-utils libx11-dev libxtst-dev
   poppler-utils
+  cups-daemon cups-client
 )
 ci=(
   cups cups-client cups-bsd printer-driver-cups-pdf

@@ -2,6 +2,7 @@
 
 #include "platform/printer.h"
 #include "tests/cable_sheet/pdf_pages.h"
+#include "tests/cable_sheet/private_scheduler.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QThread>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <functional>
+#include <iostream>
 
 namespace {
 
@@ -122,34 +126,87 @@ TEST_F(CableWindowTest, PrinterThatCannotBeOpenedIsReportedAndTheWindowGoesOn)
     EXPECT_EQ(jobs.Files().size(), 1) << "the next press prints";
 }
 
-// Run by the test below in a process of its own whose CUPS client sees no
-// server, so that no default printer exists.
-TEST_F(CableWindowTest, DISABLED_NoDefaultPrinterChild)
+// Run by the test below in a process of its own, whose CUPS client talks to
+// the test's scheduler: presses "Print" once and lists the messages shown.
+TEST_F(CableWindowTest, DISABLED_PrintChild)
 {
-    ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull()) << "a default printer is still visible";
     Press(form->Command1);
-    ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_TRUE(recorder.messages[0].contains(QStringLiteral("no default printer"))) << recorder.messages[0].toStdString();
+    for (const QString& message : recorder.messages)
+        std::cout << "<message>" << message.toStdString() << "</message>\n";
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST(CablePrinting, NoDefaultPrinterIsReported)
+namespace {
+
+QStringList MessagesOfOnePrint(const QProcessEnvironment& env)
 {
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    env.remove(QStringLiteral("PRINTER"));
-    env.remove(QStringLiteral("LPDEST"));
-    env.insert(QStringLiteral("HOME"), QDir::tempPath());  // no lpoptions of the user's
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=CableWindowTest.DISABLED_NoDefaultPrinterChild")});
-    ASSERT_TRUE(child.waitForFinished(60000));
+                 QStringLiteral("--gtest_filter=CableWindowTest.DISABLED_PrintChild")});
+    const bool ended = child.waitForFinished(60000);
     const QString out = QString::fromUtf8(child.readAll());
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    EXPECT_TRUE(ended && child.exitCode() == 0 && out.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        << out.toStdString();
+    QStringList messages;
+    static const QRegularExpression message(QStringLiteral("<message>(.*?)</message>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = message.globalMatch(out); it.hasNext();)
+        messages << it.next().captured(1);
+    return messages;
+}
+
+}  // namespace
+
+// Each state of a real scheduler, one after the other: a job the service
+// holds is no error; one that reaches no queue is reported with its cause.
+TEST(CablePrinting, APrintThatReachesNoQueueSaysWhy)
+{
+    test::PrivateScheduler cups;
+    ASSERT_TRUE(cups.Error().isEmpty()) << cups.Error().toStdString();
+    QString out;
+    ASSERT_EQ(cups.Tool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("Q"), QStringLiteral("-v"),
+                                                   QStringLiteral("file:/dev/null"), QStringLiteral("-E")}, &out), 0)
+        << out.toStdString();
+    const auto tool = [&](const char* name, const QStringList& args) {
+        QString said;
+        EXPECT_EQ(cups.Tool(QString::fromLatin1(name), args, &said), 0) << name << ": " << said.toStdString();
+    };
+    const auto queued = [&] {
+        QString jobs;
+        cups.Tool(QStringLiteral("lpstat"), {QStringLiteral("-o"), QStringLiteral("Q")}, &jobs);
+        return jobs.count(QStringLiteral("Q-"));
+    };
+    const QStringList q{QStringLiteral("Q")};
+    const struct {
+        const char* state;
+        std::function<void()> make;
+        const char* message;  // a part of the one message expected; nullptr for none
+        int held;             // jobs waiting in the queue afterwards
+    } steps[] = {
+        {"no default printer", [] {}, "no default printer is set up", 0},
+        {"accepting", [&] { tool("lpadmin", {QStringLiteral("-d"), QStringLiteral("Q")}); }, nullptr, 0},
+        {"disabled", [&] { tool("cupsdisable", q); }, nullptr, 1},
+        {"rejecting", [&] { tool("cupsreject", q); }, "on the printer Q: it is not accepting jobs", 1},
+        {"scheduler stopped", [&] { cups.Stop(); }, "the print service does not answer", 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.state);
+        step.make();
+        const QStringList messages = MessagesOfOnePrint(cups.ClientEnvironment());
+        if (step.message) {
+            EXPECT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages.value(0).contains(QString::fromLatin1(step.message)))
+                << messages.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_EQ(messages, QStringList{});
+        }
+        if (step.held) {
+            EXPECT_EQ(queued(), step.held);
+        }
+    }
 }
 
 namespace {
