@@ -3,6 +3,7 @@
 # failure.
 set -euo pipefail
 cd "$(dirname "$0")"
+scripts/refuse-sudo.sh ./test.sh
 scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 

@@ -5,6 +5,8 @@
 #   scripts/install-deps.sh test     and building and running the tests
 #   scripts/install-deps.sh ci       and the PDF printer for the printing test,
 #                                    and debootstrap for the Debian 13 run
+#   scripts/install-deps.sh no-board and socat, whose linked pseudo terminals
+#                                    stand in for the board and its cable
 set -euo pipefail
 
 run=(
@@ -29,7 +31,8 @@ case "${1:-run}" in
   run) packages=("${run[@]}") ;;
   test) packages=("${run[@]}" "${test[@]}") ;;
   ci) packages=("${run[@]}" "${test[@]}" "${ci[@]}") ;;
-  *) echo "usage: $0 [run|test|ci]" >&2; exit 2 ;;
+  no-board) packages=("${run[@]}" socat) ;;
+  *) echo "usage: $0 [run|test|ci|no-board]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -38,9 +41,9 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+# sudo resets the environment: the frontend is named on the command itself.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+[ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
