@@ -184,7 +184,7 @@ TEST(CablePrinting, APrintThatReachesNoQueueSaysWhy)
         const char* state;
         std::function<void()> make;
         const char* message;  // a part of the one message expected; nullptr for none
-        int held;             // jobs waiting in the queue afterwards
+        int held;             // jobs the disabled queue holds afterwards; 0: not looked at
     } steps[] = {
         {"no default printer", [] {}, "no default printer is set up", 0},
         {"accepting", [&] { tool("lpadmin", {QStringLiteral("-d"), QStringLiteral("Q")}); }, nullptr, 0},
